@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "ui/types.h"
+
+// Platform-neutral on purpose: how the model's rich text maps onto the
+// RichEdit control's character positions can then be checked anywhere.
+namespace win32 {
+
+// A stretch of characters of one format, in RichEdit character positions.
+struct RichTextRun {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  ui::CharFormat format;
+  friend bool operator==(const RichTextRun&, const RichTextRun&) = default;
+};
+
+// The model's text as the RichEdit control holds it.
+struct MirroredRichText {
+  std::u16string text;
+  std::vector<RichTextRun> runs;  // consecutive, covering the whole text
+};
+
+// Converts the model's UTF-8 text with one format per byte into UTF-16
+// text with one format per run. The RichEdit control keeps a paragraph break
+// as one character, so CR LF (and a lone LF) become a single CR; positions
+// then match the control's one to one. A character takes the format of its
+// first byte; a byte that is not part of well-formed UTF-8 becomes U+FFFD.
+// Bytes beyond the formats given take fallback.
+MirroredRichText MirrorRichText(const std::string& utf8, const std::vector<ui::CharFormat>& formats,
+                                const ui::CharFormat& fallback);
+
+// The upper-case resource name under which a picture's file is embedded:
+// every character that is not an ASCII letter or digit becomes '_'
+// ("background.jpg" -> "BACKGROUND_JPG"). The build names the resources
+// with the same rule.
+std::string PictureResourceName(const std::string& pictureId);
+
+}  // namespace win32
