@@ -387,7 +387,10 @@ void WindowHost::MirrorRichText(Child& child) {
   const std::wstring text(mirrored.text.begin(), mirrored.text.end());
   HWND hwnd = child.hwnd;
 
-  SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
+  // Turning redrawing back on also makes a window visible, so a hidden box
+  // is filled without touching it.
+  const bool visible = IsWindowVisible(hwnd) != FALSE;
+  if (visible) SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
   CHARFORMAT2W base{};
   base.cbSize = sizeof(base);
   base.dwMask = CFM_FACE | CFM_SIZE | CFM_COLOR | CFM_BOLD;
@@ -418,8 +421,10 @@ void WindowHost::MirrorRichText(Child& child) {
   SendMessageW(hwnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&none));
   SendMessageW(hwnd, EM_HIDESELECTION, TRUE, 0);
   SendMessageW(hwnd, WM_VSCROLL, SB_TOP, 0);
-  SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(hwnd, nullptr, TRUE);
+  if (visible) {
+    SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd, nullptr, TRUE);
+  }
 }
 
 // ------------------------------------------------------------------ painting
