@@ -28,7 +28,8 @@ TEST(NavigationTest, TheDatabasePageIsLockedUntilACheckSucceeds) {
   l.SetLanguage("Korean");
   l.Create();
   l.ClickPage(99);
-  const auto before = Snapshot(l);
+  auto before = Snapshot(l);
+  before["imgMainLogo"] = true;  // the refused click shows the main logo again
   const auto hidesBefore = l.fx.checkLibrary.CountOf(fakes::FakeCheckLibrary::Kind::Hide);
   l.ClickPage(1);
   ASSERT_EQ(l.fx.dialogs.shown.size(), 1u);
