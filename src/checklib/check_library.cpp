@@ -279,25 +279,37 @@ checklib::ChildDisplay g_display(L"CV_DBInstallCheckDisplay", &PaintCheck);
 
 }  // namespace
 
+// Nothing may unwind out of these functions into the calling program, which
+// knows nothing of C++ exceptions: a failure inside refuses the database
+// rather than reporting success.
 extern "C" {
 
 void __stdcall GetDBInstallCheck(HWND parent, const char* language) {
-  g_state.texts = (language != nullptr && std::strcmp(language, "KOREAN") == 0) ? &kKorean : &kEnglish;
-  // Every visit of the check page starts with empty outcomes, like the
-  // caller's own result line.
-  g_state.checked = false;
-  g_display.Show(parent);
+  try {
+    g_state.texts = (language != nullptr && std::strcmp(language, "KOREAN") == 0) ? &kKorean : &kEnglish;
+    // Every visit of the check page starts with empty outcomes, like the
+    // caller's own result line.
+    g_state.checked = false;
+    g_display.Show(parent);
+  } catch (...) {
+  }
 }
 
 const char* __stdcall GetDBCheckProcess(int kind) {
-  g_state.facts = checklib::ReadMachineFacts();
-  g_state.report = checklib::Evaluate(kind, g_state.facts);
-  g_state.checked = true;
-  const std::string answer = checklib::FormatAnswer(g_state.facts, g_state.report.canInstall);
-  const size_t length = answer.size() < sizeof(g_state.answer) - 1 ? answer.size() : sizeof(g_state.answer) - 1;
-  std::memcpy(g_state.answer, answer.data(), length);
-  g_state.answer[length] = '\0';
-  g_display.Refresh();
+  try {
+    g_state.facts = checklib::ReadMachineFacts();
+    g_state.report = checklib::Evaluate(kind, g_state.facts);
+    g_state.checked = true;
+    const std::string answer = checklib::FormatAnswer(g_state.facts, g_state.report.canInstall);
+    const size_t length =
+        answer.size() < sizeof(g_state.answer) - 1 ? answer.size() : sizeof(g_state.answer) - 1;
+    std::memcpy(g_state.answer, answer.data(), length);
+    g_state.answer[length] = '\0';
+    g_display.Refresh();
+  } catch (...) {
+    // No answer with two fields: the caller treats it as "cannot install".
+    g_state.answer[0] = '\0';
+  }
   return g_state.answer;
 }
 

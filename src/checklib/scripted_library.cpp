@@ -114,10 +114,7 @@ void __stdcall GetDBInstallCheck(HWND parent, const char* language) {
 const char* __stdcall GetDBCheckProcess(int kind) {
   AppendLog("run " + std::to_string(kind));
   std::string bytes;
-  if (!ReadAnswerFile(bytes)) {
-    g_answer.clear();
-    return g_answer.c_str();
-  }
+  if (!ReadAnswerFile(bytes)) bytes.clear();
   if (bytes == "NULL" || bytes == "NULL\n" || bytes == "NULL\r\n") return nullptr;
   g_answer = bytes;
   return g_answer.c_str();
