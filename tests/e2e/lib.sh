@@ -49,12 +49,13 @@ e2e_find_wineserver() {
 }
 
 # e2e_artifact NAME: prints the path of a build output of the win64 folder
-# (top level first, then anywhere below it but CMake's own folders).
+# (top level first, then anywhere below it but CMake's own folders and the
+# assembled sample disc).
 e2e_artifact() {
   local name=$1
   if [[ -f $E2E_W64/$name ]]; then echo "$E2E_W64/$name"; return 0; fi
   find "$E2E_W64" -name "$name" -not -path '*/CMakeFiles/*' -not -path '*/e2e-out/*' \
-       -type f 2>/dev/null | sort | head -n 1
+       -not -path "$E2E_W64/sample_disc/*" -type f 2>/dev/null | sort | head -n 1
 }
 
 # e2e_winpath UNIX-PATH: the same file as a Windows path through drive Z:.
@@ -250,7 +251,8 @@ e2e_write_setup_ini() {
 # prints the path of a new disc folder for the current case: start.exe, the
 # check library (the real one by default; "scripted" puts the scripted one
 # under the real name) and setup.ini for PRODUCT ("-" writes no setup.ini).
-# When the build made the sample disc, its files come first.
+# When the build made the sample disc, the folder starts as a copy of it
+# (stand-in installers and documents), with this build's start.exe.
 e2e_make_disc() {
   local product=$1 checklib=real name=disc lib
   shift
@@ -263,7 +265,7 @@ e2e_make_disc() {
   done
   local disc=$E2E_CASE/$name
   mkdir -p "$disc"
-  if [[ -d $E2E_W64/disc/sample ]]; then cp -a "$E2E_W64/disc/sample/." "$disc/"; fi
+  if [[ -d $E2E_W64/sample_disc ]]; then cp -a "$E2E_W64/sample_disc/." "$disc/"; fi
   cp "$(e2e_artifact start.exe)" "$disc/start.exe" || return 1
   rm -f "$disc/CV_DBInstallCheck.dll"
   case $checklib in
