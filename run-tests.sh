@@ -91,8 +91,7 @@ phase_done
 phase "end-to-end tests (Wine, Xvfb)"
 if ((win64_ok)); then
   e2e_log=$logs/e2e.log
-  tests/e2e/run.sh build/win64 build/native "$pattern" </dev/null 2>"$logs/e2e-progress.log" | tee "$e2e_log"
-  cat "$logs/e2e-progress.log" | sed 's/^/   /'
+  tests/e2e/run.sh build/win64 build/native "$pattern" </dev/null 2>&1 | tee "$e2e_log"
   last=$(tail -n 1 "$e2e_log")
   if [[ $last =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
     passed=$((passed + BASH_REMATCH[1]))

@@ -212,7 +212,9 @@ e2e_case_begin() {
 }
 
 # e2e_case_end: ends the case's launcher if it still runs (so the next test
-# starts clean) and waits for its monitor.
+# starts clean) and waits for its monitor; puts back the browser and the PDF
+# association if the case replaced them; removes the launcher's registry key
+# (both views) when the case started a launcher.
 e2e_case_end() {
   local pid
   pid=$(sed -n 's/^pid //p' "$E2E_CASE/run.out" 2>/dev/null | head -n 1)
@@ -220,6 +222,14 @@ e2e_case_end() {
     E2E_PID=$pid e2e_drv kill >/dev/null 2>&1
     for _ in $(seq 1 50); do grep -q '^exit ' "$E2E_CASE/run.out" && break; sleep 0.1; done
   fi
+  [[ -f $E2E_CASE/.browser-replaced ]] && e2e_browser_restore
+  [[ -f $E2E_CASE/.pdf-changed ]] && e2e_pdf_restore
+  # What a launcher wrote stays with its case.
+  if [[ -n $pid ]]; then
+    e2e_reg_delete 'HKLM\Software\CORVANE_MEDICAL'
+    e2e_wine reg delete 'HKLM\Software\CORVANE_MEDICAL' /f /reg:64 >/dev/null 2>&1
+  fi
+  return 0
 }
 
 # e2e_encode_setting PRODUCT: the setup.ini value for PRODUCT: each byte
@@ -300,23 +310,32 @@ e2e_drv() {
 # e2e_driver_error: the last driver command's error text, for failure reasons.
 e2e_driver_error() { tr -d '\r' <"${E2E_CASE:-$E2E_RUN}/driver.err" | tail -n 3 | tr '\n' ' '; }
 
-# e2e_start DISC [LOCALE] [--cwd DIR]: starts DISC/start.exe with the system
-# language of LOCALE (e.g. ko_KR.UTF-8; Wine takes it from LANG/LC_ALL) with
-# the current directory DIR (default: the disc), waits for its main window and
-# exports E2E_PID and E2E_HWND. Returns non-zero when no window came up in
-# 20 s. The launcher's monitor writes "pid N" and "exit N" to $E2E_CASE/run.out.
+# e2e_start DISC [LOCALE] [--cwd DIR] [--browser-recorder] [--no-wait]:
+# starts DISC/start.exe with the system language of LOCALE (e.g.
+# ko_KR.UTF-8; Wine takes it from LANG/LC_ALL) with the current directory DIR
+# (default: the disc), waits for its main window and exports E2E_PID and
+# E2E_HWND. Returns non-zero when no window came up in 20 s (--no-wait: does
+# not wait for a window, e.g. when the launcher must refuse to start).
+# The launcher's monitor writes "pid N" and "exit N" to $E2E_CASE/run.out.
+# Stand-in installers it starts log to $E2E_CASE/standin.log, silently;
+# --browser-recorder puts the stand-in in place of Internet Explorer for this
+# case (see e2e_browser_recorder).
 e2e_start() {
-  local disc=$1 locale=${2:-en_US.UTF-8} cwd=$1
+  local disc=$1 locale=${2:-en_US.UTF-8} cwd=$1 wait=1 overrides="mscoree,mshtml="
   shift 2 2>/dev/null || shift
   while (($#)); do
     case $1 in
       --cwd) cwd=$2; shift 2 ;;
+      --browser-recorder) e2e_browser_recorder || return 1; overrides+=";iexplore.exe=n"; shift ;;
+      --no-wait) wait=0; shift ;;
       *) e2e_log "e2e_start: unknown option $1"; return 1 ;;
     esac
   done
   : >"$E2E_CASE/run.out"
   (cd "$cwd" && export E2E_PID=0 E2E_HWND=0 E2E_WINE_LIMIT=600 &&
-     e2e_wine env LANG="$locale" LC_ALL="$locale" LANGUAGE= "$WINE64" "$E2E_DRIVER" run --cwd "$(e2e_winpath "$cwd")" "$(e2e_winpath "$disc/start.exe")" \
+     e2e_wine env LANG="$locale" LC_ALL="$locale" LANGUAGE= WINEDLLOVERRIDES="$overrides" \
+       DISC_STANDIN_QUIET=1 DISC_STANDIN_LOG="$(e2e_winpath "$E2E_CASE/standin.log")" \
+       "$WINE64" "$E2E_DRIVER" run --cwd "$(e2e_winpath "$cwd")" "$(e2e_winpath "$disc/start.exe")" \
      >"$E2E_CASE/run.out" 2>"$E2E_CASE/run.err") &
   local pid=""
   for _ in $(seq 1 100); do
@@ -326,6 +345,7 @@ e2e_start() {
   done
   [[ -n $pid ]] || { e2e_log "launcher did not start: $(cat "$E2E_CASE/run.err")"; return 1; }
   export E2E_PID=$pid
+  ((wait)) || return 0
   local hwnd
   hwnd=$(e2e_drv wait-window "Program Install Manager" 20000) || return 1
   export E2E_HWND=$hwnd
@@ -399,6 +419,86 @@ e2e_msgbox() {
   printf -v "${var}_icon" '%s' "$(sed -n 's/^icon: //p' <<<"$out")"
 }
 
+# e2e_standin_log: what the stand-in installers recorded in this case, one
+# line per start: "<full path>|<arguments>" (empty when none started).
+e2e_standin_log() { tr -d '\r' <"$E2E_CASE/standin.log" 2>/dev/null; }
+
+# e2e_wait_standin_lines N [TIMEOUT-MS]: waits until the stand-ins recorded
+# at least N starts (launches are fire-and-forget, so they land a little later).
+e2e_wait_standin_lines() {
+  local want=$1 limit=$(( ${2:-10000} / 100 ))
+  for ((i = 0; i <= limit; i++)); do
+    (( $(e2e_standin_log | grep -c .) >= want )) && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The prefix's Internet Explorer, as files: the one a program starts directly
+# and the one the shell and automation find.
+e2e_iexplore_files() {
+  echo "$WINEPREFIX/drive_c/Program Files/Internet Explorer/iexplore.exe"
+  echo "$WINEPREFIX/drive_c/windows/system32/iexplore.exe"
+}
+
+# e2e_browser_recorder: replaces Internet Explorer in the prefix by the disc's
+# stand-in program for the current case (e2e_case_end puts it back); what
+# it is started with lands in e2e_standin_log. e2e_start --browser-recorder
+# calls this and also makes Wine load the file instead of its built-in browser.
+e2e_browser_recorder() {
+  local standin file
+  standin=$(e2e_artifact disc_standin.exe)
+  [[ -n $standin ]] || { e2e_log "disc_standin.exe not built"; return 1; }
+  mkdir -p "$E2E_RUN/iexplore-original"
+  while read -r file; do
+    local saved
+    saved=$E2E_RUN/iexplore-original/$(echo "$file" | md5sum | cut -c1-8)
+    [[ -f $saved || ! -f $file ]] || cp -p "$file" "$saved"
+    cp "$standin" "$file"
+  done < <(e2e_iexplore_files)
+  touch "$E2E_CASE/.browser-replaced"
+}
+
+# e2e_browser_restore: puts the prefix's own Internet Explorer back.
+e2e_browser_restore() {
+  local file saved
+  while read -r file; do
+    saved=$E2E_RUN/iexplore-original/$(echo "$file" | md5sum | cut -c1-8)
+    [[ -f $saved ]] && cp -p "$saved" "$file"
+  done < <(e2e_iexplore_files)
+  rm -f "$E2E_CASE/.browser-replaced"
+}
+
+# e2e_pdf_association none|recorder: for the current case (e2e_case_end
+# restores the prefix's own association, which hands PDFs to winebrowser):
+#   none      no program for .pdf: the shell answers SE_ERR_NOASSOC (31)
+#   recorder  PDFs open in the disc's stand-in, so e2e_standin_log shows which
+e2e_pdf_association() {
+  [[ -f $E2E_RUN/pdf-association.reg ]] ||
+    e2e_wine regedit /E "$(e2e_winpath "$E2E_RUN/pdf-association.reg")" 'HKEY_CLASSES_ROOT\.pdf' >/dev/null 2>&1
+  touch "$E2E_CASE/.pdf-changed"
+  case $1 in
+    none) e2e_wine reg delete 'HKCR\.pdf' /f >/dev/null 2>&1 ;;
+    recorder)
+      local standin
+      standin=$(e2e_artifact disc_standin.exe)
+      [[ -n $standin ]] || { e2e_log "disc_standin.exe not built"; return 1; }
+      cp "$standin" "$E2E_RUN/pdf_reader.exe"
+      e2e_wine reg add 'HKCR\.pdf' /ve /d e2e.pdf /f >/dev/null 2>&1 &&
+      e2e_wine reg add 'HKCR\e2e.pdf\shell\open\command' /ve \
+        /d "\"$(e2e_winpath "$E2E_RUN/pdf_reader.exe")\" \"%1\"" /f >/dev/null 2>&1 ;;
+    *) e2e_log "e2e_pdf_association: none or recorder"; return 1 ;;
+  esac
+}
+
+# e2e_pdf_restore: the prefix's own .pdf association again.
+e2e_pdf_restore() {
+  e2e_wine reg delete 'HKCR\.pdf' /f >/dev/null 2>&1
+  [[ -s $E2E_RUN/pdf-association.reg ]] &&
+    e2e_wine regedit /S "$(e2e_winpath "$E2E_RUN/pdf-association.reg")" >/dev/null 2>&1
+  rm -f "$E2E_CASE/.pdf-changed"
+}
+
 # ------------------------------------------------------------------ screen
 
 # e2e_screenshot FILE: the whole Xvfb screen (the virtual desktop) as PNG.
@@ -443,10 +543,17 @@ e2e_color_near() {
 # e2e_reg_query KEY VALUE: the data of a registry value in the 32-bit view
 # (where the launcher writes), or nothing and status 1 when it is absent.
 e2e_reg_query() {
-  local out
+  local out line
   out=$(e2e_wine reg query "$1" /v "$2" /reg:32 2>/dev/null | tr -d '\r') || return 1
-  awk -v name="$2" '$1 == name { sub(/^[ \t]*[^ \t]+[ \t]+REG_[A-Z_]+[ \t]*/, ""); print; found=1 }
-                    END { exit !found }' <<<"$out"
+  # "    Name    REG_SZ    data": names and data may hold blanks themselves.
+  while IFS= read -r line; do
+    if [[ $line =~ ^\ {4}(.*)\ {4}(REG_[A-Z_]+)(\ {4}(.*))?$ ]] &&
+       [[ ${BASH_REMATCH[1],,} == "${2,,}" ]]; then
+      echo "${BASH_REMATCH[4]}"
+      return 0
+    fi
+  done <<<"$out"
+  return 1
 }
 
 # e2e_reg_delete KEY: removes a key (32-bit view) so a case starts without it.
