@@ -525,6 +525,23 @@ e2e_pixel() {
   /usr/bin/convert "$shot" -format '%[fx:int(255*p{'"$x,$y"'}.r+0.5)] %[fx:int(255*p{'"$x,$y"'}.g+0.5)] %[fx:int(255*p{'"$x,$y"'}.b+0.5)]' info:
 }
 
+# e2e_count_near SHOT X Y W H "R G B" TOLERANCE: how many pixels of the
+# rectangle (client coordinates of the launcher, full-screen SHOT) are within
+# TOLERANCE of the colour on every channel.
+e2e_count_near() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5 tol=$7 origin
+  local -a c
+  read -r -a c <<<"$6"
+  origin=${E2E_ORIGIN:-$(e2e_drv origin)} || return 1
+  x=$((x + ${origin% *})); y=$((y + ${origin#* }))
+  /usr/bin/convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
+    awk -v r="${c[0]}" -v g="${c[1]}" -v b="${c[2]}" -v t="$tol" -F'[(),]' '
+      NR > 1 { dr = $3 - r; dg = $4 - g; db = $5 - b
+               if (dr < 0) dr = -dr; if (dg < 0) dg = -dg; if (db < 0) db = -db
+               if (dr <= t && dg <= t && db <= t) n++ }
+      END { print n + 0 }'
+}
+
 # e2e_color_near "R G B" "R G B" [TOLERANCE]: true when every channel
 # differs by at most TOLERANCE (default 8).
 e2e_color_near() {
