@@ -92,6 +92,25 @@ MirroredRichText MirrorRichText(const std::string& utf8, const std::vector<ui::C
   return result;
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> EastAsianStretches(const std::u16string& text) {
+  const auto eastAsian = [](char16_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> stretches;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!eastAsian(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && eastAsian(text[i])) ++i;
+    stretches.emplace_back(start, i - start);
+  }
+  return stretches;
+}
+
 std::string PictureResourceName(const std::string& pictureId) {
   std::string name;
   name.reserve(pictureId.size());

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/types.h"
@@ -31,6 +32,13 @@ struct MirroredRichText {
 // Bytes beyond the formats given take fallback.
 MirroredRichText MirrorRichText(const std::string& utf8, const std::vector<ui::CharFormat>& formats,
                                 const ui::CharFormat& fallback);
+
+// Stretches of Hangul and CJK characters (Hangul syllables and jamo, CJK
+// symbols, kana and ideographs, full-width forms) in a mirrored text, as
+// [start, start + length). A Latin face has no glyphs for them; the host
+// gives these stretches a face that has, as the system's own RichEdit font
+// binding would.
+std::vector<std::pair<std::size_t, std::size_t>> EastAsianStretches(const std::u16string& text);
 
 // The upper-case resource name under which a picture's file is embedded:
 // every character that is not an ASCII letter or digit becomes '_'

@@ -21,6 +21,8 @@ constexpr DWORD kWindowExStyle = 0;
 constexpr UINT kFlushMessage = WM_APP + 1;
 constexpr UINT_PTR kSubclassId = 1;
 constexpr int kFirstChildId = 100;
+// Gulim, the Korean system's own face.
+const std::string kHangulFamily = "\xEA\xB5\xB4\xEB\xA6\xBC";
 
 COLORREF ToColorRef(ui::Color c) { return RGB(c.r, c.g, c.b); }
 
@@ -393,7 +395,9 @@ void WindowHost::MirrorRichText(Child& child) {
   if (visible) SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
   CHARFORMAT2W base{};
   base.cbSize = sizeof(base);
-  base.dwMask = CFM_FACE | CFM_SIZE | CFM_COLOR | CFM_BOLD;
+  base.dwMask = CFM_FACE | CFM_SIZE | CFM_COLOR | CFM_BOLD | CFM_CHARSET;
+  // Any character set, so that Hangul in a Latin face comes from a linked font.
+  base.bCharSet = DEFAULT_CHARSET;
   const std::wstring face = fonts_.FaceFor(child.font.family);
   wcsncpy(base.szFaceName, face.c_str(), LF_FACESIZE - 1);
   base.yHeight = HeightToTwips(child.font.height);
@@ -415,6 +419,21 @@ void WindowHost::MirrorRichText(Child& child) {
     format.crTextColor = ToColorRef(run.format.color);
     format.dwEffects = run.format.bold ? CFE_BOLD : 0;
     SendMessageW(hwnd, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  }
+  // The system's RichEdit picks a Hangul face for Hangul by itself; not
+  // every RichEdit does, so the host names one.
+  const std::vector<std::pair<std::size_t, std::size_t>> eastAsian = EastAsianStretches(mirrored.text);
+  if (!eastAsian.empty()) {
+    CHARFORMAT2W hangul{};
+    hangul.cbSize = sizeof(hangul);
+    hangul.dwMask = CFM_FACE | CFM_CHARSET;
+    hangul.bCharSet = HANGEUL_CHARSET;
+    wcsncpy(hangul.szFaceName, fonts_.FaceFor(kHangulFamily).c_str(), LF_FACESIZE - 1);
+    for (const auto& [start, length] : eastAsian) {
+      CHARRANGE range{static_cast<LONG>(start), static_cast<LONG>(start + length)};
+      SendMessageW(hwnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+      SendMessageW(hwnd, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&hangul));
+    }
   }
   // No selection and the top of the text in view: the box is read, never edited.
   CHARRANGE none{0, 0};

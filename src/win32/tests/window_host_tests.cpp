@@ -312,6 +312,11 @@ void TestRichText(Fixture& f) {
         "format spills over the next character");
   Check(last.crTextColor == RGB(0, 0, 160) && (last.dwEffects & CFE_BOLD) != 0,
         "last character after the line break is " + Describe(last.crTextColor));
+  Check(std::wstring(hangul.szFaceName) != std::wstring(plain.szFaceName),
+        "Hangul is left in the Latin face, which has no glyphs for it");
+  Check(std::wstring(afterHangul.szFaceName) != std::wstring(plain.szFaceName),
+        "the second Hangul syllable is left in the Latin face");
+  Check(std::wstring(last.szFaceName) == std::wstring(plain.szFaceName), "Latin text after Hangul changed face");
   Check(std::wstring(plain.szFaceName).size() > 0 && plain.yHeight == 200,
         "guidance font is not 10 pt: " + std::to_string(plain.yHeight) + " twips");
   f.rich.SetBackground({239, 239, 239});
@@ -414,6 +419,10 @@ void TestMirrorTable() {
     Check(m.text == c.expected, std::string(c.name) + ": text differs");
     Check(m.runs == c.runs, std::string(c.name) + ": runs differ");
   }
+  using Stretches = std::vector<std::pair<std::size_t, std::size_t>>;
+  Check(win32::EastAsianStretches(u"ab \uD55C\uAE00 c\u3131\uFF01") == Stretches{{3, 2}, {7, 2}},
+        "Hangul stretches are not found where they are");
+  Check(win32::EastAsianStretches(u"Windows 98\u00E9\r").empty(), "Latin text counted as Hangul");
   Check(win32::PictureResourceName("background.jpg") == "BACKGROUND_JPG", "resource name of background.jpg");
   Check(win32::PictureResourceName("Logo-kv35.bmp") == "LOGO_KV35_BMP", "resource name keeps only letters and digits");
 }
