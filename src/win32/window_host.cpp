@@ -96,6 +96,7 @@ std::vector<std::string> WindowHost::Create(const std::vector<ui::Picture>& pict
 
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
+  wc.style = CS_DBLCLKS;
   wc.lpfnWndProc = WindowProc;
   wc.hInstance = instance_;
   wc.hIcon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
@@ -605,6 +606,11 @@ LRESULT WindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       Run([&] { form_.MouseDown(x, y); });
       return 0;
     }
+    case WM_LBUTTONDBLCLK:
+      // The second press of a double click is no new press: a double click
+      // clicks once, so an installer is never started twice by it.
+      SetCapture(window_);
+      return 0;
     case WM_LBUTTONUP: {
       if (GetCapture() == window_) ReleaseCapture();
       const int x = GET_X_LPARAM(lParam);

@@ -239,6 +239,14 @@ void TestMouse(Fixture& f) {
   SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 110));
   SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(60, 110));
   Check(f.events.size() == 1 && f.events[0] == "caption click", "a click on the label does not reach its handler");
+  // A double click is one click.
+  f.events.clear();
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 110));
+  SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(60, 110));
+  SendMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(60, 110));
+  SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(60, 110));
+  Check(f.events.size() == 1, "a double click ran the click handler " + std::to_string(f.events.size()) + " times");
+  Check((GetClassLongPtrW(window, GCL_STYLE) & CS_DBLCLKS) != 0, "the window does not tell double clicks apart");
   // The face around the caption strip takes the mouse but has no handler.
   f.events.clear();
   SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 121));
