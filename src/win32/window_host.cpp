@@ -231,13 +231,24 @@ ui::Size WindowHost::Measure(const ui::Font& font, const std::string& text) {
   HGDIOBJ old = SelectObject(measureDc_, fonts_.Get(font));
   TEXTMETRICW metrics{};
   GetTextMetricsW(measureDc_, &metrics);
-  ui::Size size{0, metrics.tmHeight};
+  // A label breaks its text at line breaks only (as it is painted), so the
+  // extent is that of the widest line by the number of lines; an empty text
+  // is still one line high.
+  ui::Size size{0, 0};
   const std::wstring wide = Widen(text);
-  if (!wide.empty()) {
-    SIZE extent{};
-    GetTextExtentPoint32W(measureDc_, wide.c_str(), static_cast<int>(wide.size()), &extent);
-    size.width = extent.cx;
-    size.height = std::max<int>(extent.cy, metrics.tmHeight);
+  std::size_t lineStart = 0;
+  while (true) {
+    std::size_t lineEnd = wide.find_first_of(L"\r\n", lineStart);
+    const std::size_t length = (lineEnd == std::wstring::npos ? wide.size() : lineEnd) - lineStart;
+    if (length > 0) {
+      SIZE extent{};
+      GetTextExtentPoint32W(measureDc_, wide.c_str() + lineStart, static_cast<int>(length), &extent);
+      size.width = std::max<int>(size.width, extent.cx);
+    }
+    size.height += metrics.tmHeight;
+    if (lineEnd == std::wstring::npos) break;
+    if (wide[lineEnd] == L'\r' && lineEnd + 1 < wide.size() && wide[lineEnd + 1] == L'\n') ++lineEnd;
+    lineStart = lineEnd + 1;
   }
   SelectObject(measureDc_, old);
   return size;
@@ -529,7 +540,8 @@ void WindowHost::PaintLabel(HDC dc, const ui::Control& control) {
   SetTextColor(dc, ToColorRef(control.GetFont().color));
   UINT flags = DT_NOPREFIX | DT_TOP | DT_EXPANDTABS;
   flags |= control.Alignment() == ui::Align::Center ? DT_CENTER : DT_LEFT;
-  flags |= control.WordWrap() ? DT_WORDBREAK : DT_SINGLELINE;
+  // Without word wrap a label still breaks at the line breaks in its text.
+  if (control.WordWrap()) flags |= DT_WORDBREAK;
   // Without DT_NOCLIP the text is cut off at the label's edges.
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, flags);
   SelectObject(dc, old);

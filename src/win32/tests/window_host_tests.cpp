@@ -375,6 +375,9 @@ void TestMeasure(Fixture& f) {
   const ui::Size two = f.host.Measure(arial, "Database can be installed!");
   Check(empty.width == 0 && empty.height >= 12, "empty text must be 0 wide and one line high");
   Check(one.width > 0 && two.width > one.width && one.height == empty.height, "extents do not grow with the text");
+  const ui::Size twoLines = f.host.Measure(arial, "Database can\r\nbe installed!");
+  Check(twoLines.height == 2 * one.height && twoLines.width < two.width && twoLines.width > one.width,
+        "a text with a line break is not measured as two lines");
   const ui::Size regular = f.host.Measure({"Arial", 12, false, ui::kBlack}, "Database can be installed!");
   Check(regular.width < two.width, "bold text is not wider than regular");
   const ui::Size hangul = f.host.Measure({"\xEA\xB5\xB4\xEB\xA6\xBC", 12, true, ui::kBlack}, "\xED\x95\x9C");
