@@ -274,6 +274,7 @@ WindowHost::Child& WindowHost::EnsureChild(ui::Control& control) {
       const DWORD style = common | WS_TABSTOP | ES_MULTILINE | ES_READONLY;
       hwnd = CreateWindowExW(0, className != nullptr ? className : L"EDIT", L"", style, b.left, b.top, b.width,
                              b.height, window_, id, instance_, nullptr);
+      child->plainEdit = className == nullptr;
       if (hwnd != nullptr && className != nullptr) {
         SendMessageW(hwnd, EM_SETTARGETDEVICE, 0, 0);
         SendMessageW(hwnd, EM_SETEVENTMASK, 0, 0);
@@ -336,7 +337,9 @@ void WindowHost::SyncChild(Child& child) {
 
   switch (c.GetKind()) {
     case ui::Kind::RichText:
-      if (backgroundChanged) SendMessageW(child.hwnd, EM_SETBKGNDCOLOR, 0, ToColorRef(child.background));
+      if (backgroundChanged && !child.plainEdit) {
+        SendMessageW(child.hwnd, EM_SETBKGNDCOLOR, 0, ToColorRef(child.background));
+      }
       if (fontChanged || c.Text() != child.text || c.Formats() != child.formats ||
           !(c.DefaultFormat() == child.defaultFormat)) {
         // Mirrored once the handler that changes it is done: a page fill
@@ -400,6 +403,11 @@ void WindowHost::MirrorRichText(Child& child) {
   const MirroredRichText mirrored = win32::MirrorRichText(child.text, child.formats, child.defaultFormat);
   const std::wstring text(mirrored.text.begin(), mirrored.text.end());
   HWND hwnd = child.hwnd;
+  if (child.plainEdit) {
+    // Without a RichEdit control the text at least can be read.
+    SetWindowTextW(hwnd, Widen(child.text).c_str());
+    return;
+  }
 
   // Turning redrawing back on also makes a window visible, so a hidden box
   // is filled without touching it.

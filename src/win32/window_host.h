@@ -62,6 +62,7 @@ class WindowHost final : public ui::FormHost, public ui::TextMeasurer {
     ui::Color background;
     bool checked = false;
     // Rich text: what the control shows.
+    bool plainEdit = false;  // no RichEdit on this system: a plain edit box
     bool textPending = false;
     std::string text;
     std::vector<ui::CharFormat> formats;
