@@ -252,6 +252,22 @@ void TestMouse(Fixture& f) {
   SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 121));
   SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(60, 121));
   Check(f.events.empty(), "a click on the face outside the caption ran a handler");
+  // The pointer: a hand over the label, the arrow over the bare form.
+  const auto cursorAt = [&](HWND target, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    SetCursorPos(p.x, p.y);
+    Pump();
+    SendMessageW(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  Check(cursorAt(window, 60, 110) == LoadCursorW(nullptr, IDC_HAND), "the pointer over a hand label is not a hand");
+  Check(cursorAt(window, 150, 50) == LoadCursorW(nullptr, IDC_ARROW), "the pointer over the form is not the arrow");
+  f.rich.Show();
+  Pump();
+  Check(cursorAt(f.Child(f.rich), 100, 200) == LoadCursorW(nullptr, IDC_ARROW),
+        "the pointer over the rich text box is not the arrow");
+  f.rich.Hide();
   SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(60, 110));
   Check(f.form.Hovered() == &f.caption, "moving over the label does not make it hovered");
   SendMessageW(window, WM_MOUSELEAVE, 0, 0);
