@@ -429,6 +429,9 @@ bool ClientPointArgs(const Args& args, const char* usage, HWND& hwnd, POINT& scr
 }
 
 // hover X Y: moves the real cursor to client coordinates of the main window.
+// Under Wine's X11 driver a later query of the X pointer can replay where the
+// X pointer still is; the harness therefore moves the X pointer itself
+// (xdotool) and uses this only where that is not available.
 int CmdHover(const Args& args) {
   HWND hwnd = nullptr;
   POINT screen = {};
