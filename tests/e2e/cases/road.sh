@@ -209,15 +209,17 @@ test_road_orvex_english_remote_61() {
   road_logo_and_close
 }
 
-# PELANDIS in English, Windows 6.2: the 2012 packages; the PDFs open in a
-# recorder standing in for the reader.
-test_road_pelandis_english_remote_62() {
+# PELANDIS on a German system, Windows 6.2: English screens and manual, the
+# 2012 packages although the regional settings write decimals with a comma
+# (the library's "6.2" must still read as 6.2); the PDFs open in a recorder
+# standing in for the reader.
+test_road_pelandis_german_remote_62() {
   local disc d reader
   disc=$(road_disc PELANDIS "6.2:1") || { e2e_fail "disc could not be made"; return; }
   d=$(e2e_winpath "$disc")
   e2e_pdf_association recorder || { e2e_fail "PDF association"; return; }
   reader=$(e2e_winpath "$E2E_RUN/pdf_reader.exe")
-  road_start "$disc" en_US.UTF-8 --browser-recorder || { e2e_fail "no launcher window $(e2e_driver_error)"; return; }
+  road_start "$disc" de_DE.UTF-8 --browser-recorder || { e2e_fail "no launcher window $(e2e_driver_error)"; return; }
 
   road_menu 99
   road_check_page "check 6.2:1" "$disc" 2 MSSQL_2012
