@@ -88,6 +88,25 @@ if step configure-win64 cmake --preset win64 && step build-win64 cmake --build b
 fi
 phase_done
 
+phase "window host checks (Wine, Xvfb)"
+if ((win64_ok)); then
+  # The host's own checks run in a prefix of their own: they move the pointer
+  # with SetCursorPos, which the shared run's X pointer moves would disturb.
+  host_log=$logs/window-host.log
+  sh src/win32/tests/run_window_host_tests.sh build/win64 </dev/null >"$host_log" 2>&1
+  host_status=$?
+  host_passed=$(grep -c '^PASS ' "$host_log")
+  host_failed=$(grep -c '^FAIL [^:]*$' "$host_log")
+  if ((host_status != 0 && host_failed == 0)); then host_failed=1; fi
+  passed=$((passed + host_passed))
+  failed=$((failed + host_failed))
+  echo "   window host checks: $host_passed passed, $host_failed failed"
+  ((host_failed > 0)) && grep '^FAIL' "$host_log" | sed 's/^/   /'
+else
+  echo "   skipped: the win64 build failed"
+fi
+phase_done
+
 phase "end-to-end tests (Wine, Xvfb)"
 if ((win64_ok)); then
   e2e_log=$logs/e2e.log
