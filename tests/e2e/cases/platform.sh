@@ -1,5 +1,4 @@
 # shellcheck shell=bash
-# The Win32 platform services, checked inside this run's prefix.
 # The Win32 services (INI, folders, registry view, shell results, process
 # start, automation errors, IsWindows64) against the real system.
 test_platform_services_probe() {
