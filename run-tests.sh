@@ -48,6 +48,7 @@ if ! ensure_packages; then
   echo "0 passed, 1 failed"
   exit 1
 fi
+ensure_comma_locale
 phase_done
 mkdir -p "$logs"
 jobs=$(nproc 2>/dev/null || echo 2)

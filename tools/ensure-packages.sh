@@ -10,6 +10,7 @@ ENSURE_PACKAGES=(
   xvfb x11-utils xdotool imagemagick
   fonts-nanum fonts-liberation
   python3-pil
+  locales
 )
 
 # ensure_packages: apt-get installs what dpkg does not list as installed
@@ -32,6 +33,15 @@ ensure_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null >&2 || return 1
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "${missing[@]}" </dev/null >&2
+}
+
+# ensure_comma_locale: a locale whose decimal separator is a comma, so the unit
+# tests can prove the check result is read with a point whatever the locale.
+ensure_comma_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+  local -a sudo=()
+  ((EUID != 0)) && sudo=(sudo)
+  "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 || true
 }
 
 # wine64_path: Debian installs the 64-bit loader inside Wine's library folder.
