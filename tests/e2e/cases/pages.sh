@@ -296,9 +296,13 @@ pages_walk() {
   fi
 
   pages_open 8
-  pages_read "$PAGES_SHOT" "${PAGES_COMMON_PROBES[@]}"
+  local art
+  for art in "$PAGES_ASSETS/welcome_${product,,}".*; do break; done
+  pages_read "$PAGES_SHOT" "${PAGES_COMMON_PROBES[@]}" "art=rmse,225,46,$art"
   pages_keep_shot "$PAGES_SHOT" "page-8-$name_suffix.png"
   pages_expect_page "page 8" 8 none 0 0
+  # Nothing of the last page is left over the welcome art.
+  e2e_assert_ok "page 8 shows the bare welcome art (rmse ${M[art]})" pages_below "${M[art]}" 0.03
   local reader=https://get.adobe.com/reader/
   ((korean)) && reader=https://get.adobe.com/kr/reader/
   e2e_wait_standin_lines 1 10000
