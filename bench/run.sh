@@ -118,6 +118,19 @@ size() {
   fi
 }
 
+# parts FILE OBJDUMP: how much of FILE is resources (the artwork) and how much
+# debugging information, from its section headers.
+parts() {
+  [[ -f $1 ]] && command -v "$2" >/dev/null || return 0
+  "$2" -h "$1" 2>/dev/null | awk '
+    $2 ~ /^\./ && $3 ~ /^[0-9a-f]+$/ {
+      size = 0; hex = $3
+      for (i = 1; i <= length(hex); i++) size = size * 16 + index("0123456789abcdef", substr(hex, i, 1)) - 1
+      if ($2 == ".rsrc") rsrc += size; else if ($2 ~ /^\.debug/) debug += size; else other += size
+    }
+    END { printf "resources %d, debugging information %d, code and data %d bytes", rsrc, debug, other }'
+}
+
 doc=docs/benchmarks.md
 mkdir -p docs
 {
@@ -155,10 +168,10 @@ mkdir -p docs
   echo
   echo "## Size of start.exe"
   echo
-  echo "| Build | File | Size |"
-  echo "|---|---|---|"
-  echo "| Release (win32, MinSizeRel) | \`$w32/src/win32/start.exe\` | $(size "$w32/src/win32/start.exe" "$release_note") |"
-  echo "| win64 (MinSizeRel, the end-to-end build) | \`$w64/src/win32/start.exe\` | $(size "$w64/src/win32/start.exe") |"
+  echo "| Build | File | Size | Of which |"
+  echo "|---|---|---|---|"
+  echo "| Release (win32, MinSizeRel) | \`$w32/src/win32/start.exe\` | $(size "$w32/src/win32/start.exe" "$release_note") | $(parts "$w32/src/win32/start.exe" i686-w64-mingw32-objdump) |"
+  echo "| win64 (MinSizeRel, the end-to-end build) | \`$w64/src/win32/start.exe\` | $(size "$w64/src/win32/start.exe") | $(parts "$w64/src/win32/start.exe" x86_64-w64-mingw32-objdump) |"
   echo
   echo "## Command"
   echo
