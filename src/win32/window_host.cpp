@@ -14,7 +14,8 @@ namespace win32 {
 
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"CorvaneStartWindow";
+// The class is named after the window class of the form it hosts.
+constexpr wchar_t kWindowClass[] = L"TFrm_Start";
 constexpr wchar_t kPanelClass[] = L"CorvaneStartPanel";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = 0;
