@@ -227,6 +227,9 @@ std::string IconKind(HWND dialog) {
     }
   }
   if (icon == nullptr || !IsWindowVisible(icon)) return "none";
+  // Wine keeps an empty icon control in a box without an icon.
+  DWORD_PTR held = 0;
+  if (SendMessageTimeoutW(icon, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 2000, &held) != 0 && held == 0) return "none";
   // Read from the screen: a window DC of another process shows nothing.
   RECT rect = {};
   GetWindowRect(icon, &rect);

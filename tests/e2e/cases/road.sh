@@ -70,8 +70,7 @@ road_expect_launch() {
 # road_expect_box WHAT "X Y" TEXT [ICON]: clicks and expects the launcher's
 # message box with TEXT, the program's title as caption and ICON; presses OK.
 # Without ICON the box must be the plain one of a failed PDF launch: no
-# stock icon (Wine leaves an empty icon control there, which the driver
-# reports as "unknown").
+# stock icon.
 road_expect_box() {
   local what=$1 point=$2 want=$3 icon=${4:-none} road_box_text="" road_box_caption="" road_box_icon=""
   road_click "$point"
@@ -79,7 +78,7 @@ road_expect_box() {
     e2e_assert_eq "$what: text" "$want" "$road_box_text"
     e2e_assert_eq "$what: caption" "start" "$road_box_caption"
     if [[ $icon == none ]]; then
-      e2e_assert_match "$what: no icon" '^(none|unknown)$' "$road_box_icon"
+      e2e_assert_eq "$what: no icon" "none" "$road_box_icon"
     else
       e2e_assert_eq "$what: icon" "$icon" "$road_box_icon"
     fi
