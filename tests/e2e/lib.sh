@@ -529,11 +529,17 @@ e2e_pixel() {
 # rectangle (client coordinates of the launcher, full-screen SHOT) are within
 # TOLERANCE of the colour on every channel.
 e2e_count_near() {
-  local shot=$1 x=$2 y=$3 w=$4 h=$5 tol=$7 origin
+  local origin
+  origin=${E2E_ORIGIN:-$(e2e_drv origin)} || return 1
+  e2e_count_near_screen "$1" $(($2 + ${origin% *})) $(($3 + ${origin#* })) "$4" "$5" "$6" "$7"
+}
+
+# e2e_count_near_screen SHOT X Y W H "R G B" TOLERANCE: the same in screen
+# coordinates.
+e2e_count_near_screen() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5 tol=$7
   local -a c
   read -r -a c <<<"$6"
-  origin=${E2E_ORIGIN:-$(e2e_drv origin)} || return 1
-  x=$((x + ${origin% *})); y=$((y + ${origin#* }))
   /usr/bin/convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
     awk -v r="${c[0]}" -v g="${c[1]}" -v b="${c[2]}" -v t="$tol" -F'[(),]' '
       NR > 1 { dr = $3 - r; dg = $4 - g; db = $5 - b
@@ -541,6 +547,13 @@ e2e_count_near() {
                if (dr <= t && dg <= t && db <= t) n++ }
       END { print n + 0 }'
 }
+
+# e2e_color_far "R G B" "R G B" TOLERANCE: some channel differs by more.
+e2e_color_far() { ! e2e_color_near "$@"; }
+
+# e2e_measure SHOT PROBE...: pixel measurements on a shot in one pass; the
+# probes are described in tests/e2e/shot_probe.py.
+e2e_measure() { /usr/bin/python3 "$E2E_SRC_DIR/shot_probe.py" "$@"; }
 
 # e2e_color_near "R G B" "R G B" [TOLERANCE]: true when every channel
 # differs by at most TOLERANCE (default 8).

@@ -53,20 +53,6 @@ checklib_wait_line() {
   return 1
 }
 
-# checklib_count_near SHOT X Y W H "R G B" TOL: pixels of the region (screen
-# coordinates) within TOL of the colour on every channel.
-checklib_count_near() {
-  local shot=$1 x=$2 y=$3 w=$4 h=$5 tol=$7
-  local -a c
-  read -r -a c <<<"$6"
-  /usr/bin/convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
-    awk -v r="${c[0]}" -v g="${c[1]}" -v b="${c[2]}" -v t="$tol" -F'[(),]' '
-      NR > 1 { dr = $3 - r; dg = $4 - g; db = $5 - b
-               if (dr < 0) dr = -dr; if (dg < 0) dg = -dg; if (db < 0) db = -db
-               if (dr <= t && dg <= t && db <= t) n++ }
-      END { print n + 0 }'
-}
-
 # checklib_screen_pixel SHOT X Y: "R G B" at screen coordinates.
 checklib_screen_pixel() {
   /usr/bin/convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r+0.5)] %[fx:int(255*p{'"$2,$3"'}.g+0.5)] %[fx:int(255*p{'"$2,$3"'}.b+0.5)]' info:
@@ -147,14 +133,14 @@ checklib_road() {
   checklib_assert_screen_color "display ground white" "$done_shot" $((ox + 300)) $((oy + 5)) "255 255 255"
   # The title is drawn in navy in the chosen language's font.
   local title
-  title=$(checklib_count_near "$done_shot" $((ox + 16)) $((oy + 10)) 240 24 "0 0 128" 40)
+  title=$(e2e_count_near_screen "$done_shot" $((ox + 16)) $((oy + 10)) 240 24 "0 0 128" 40)
   if ((title > 40)); then e2e_pass "title drawn ($title navy pixels)"
   else e2e_fail "title not drawn ($title navy pixels)"; fi
   # The summary line: blue "can be installed" when the answer says 1, else red.
   local summary_colour="255 0 0"
   [[ $(checklib_field answer-2) == *:1 ]] && summary_colour="0 0 255"
   local summary
-  summary=$(checklib_count_near "$done_shot" $((ox + 16)) $((oy + 228)) 470 30 "$summary_colour" 30)
+  summary=$(e2e_count_near_screen "$done_shot" $((ox + 16)) $((oy + 228)) 470 30 "$summary_colour" 30)
   if ((summary > 40)); then e2e_pass "summary drawn in its colour ($summary pixels)"
   else e2e_fail "summary not drawn in ($summary_colour) ($summary pixels)"; fi
 }

@@ -10,55 +10,7 @@
 
 LAYOUT_ASSETS=$(realpath -m "$E2E_SRC_DIR/../../assets")
 
-# layout_measure SHOT PROBE...: pixel measurements on a window shot (client
-# coordinates; the shot is the 800x520 client area), all in one pass over
-# the picture. Each PROBE is NAME=KIND,ARGS and prints "NAME value":
-#   pixel,X,Y                 "R G B"
-#   count,X,Y,W,H,R,G,B,TOL   pixels of the rectangle within TOL of the colour
-#   rmse,X,Y,FILE             root mean square difference (0..1) between the
-#                             region under FILE's picture placed at X,Y and FILE
-#   patterns,X,Y,W,H          distinct non-empty columns of near-white pixels:
-#                             a row of identical "no glyph" boxes has a
-#                             handful, real letters many
-layout_measure() {
-  /usr/bin/python3 - "$@" <<'PY'
-import sys
-from PIL import Image, ImageChops, ImageStat
 
-shot = Image.open(sys.argv[1]).convert("RGB")
-px = shot.load()
-for probe in sys.argv[2:]:
-    name, spec = probe.split("=", 1)
-    kind, *a = spec.split(",")
-    if kind == "pixel":
-        value = " ".join(map(str, px[int(a[0]), int(a[1])]))
-    elif kind == "count":
-        x, y, w, h, r, g, b, tol = map(int, a)
-        value = sum(1 for yy in range(y, y + h) for xx in range(x, x + w)
-                    if abs(px[xx, yy][0] - r) <= tol and abs(px[xx, yy][1] - g) <= tol
-                    and abs(px[xx, yy][2] - b) <= tol)
-    elif kind == "rmse":
-        x, y = int(a[0]), int(a[1])
-        ref = Image.open(",".join(a[2:])).convert("RGB")
-        diff = ImageChops.difference(shot.crop((x, y, x + ref.width, y + ref.height)), ref)
-        rms = ImageStat.Stat(diff).rms
-        value = "%.4f" % ((sum(v * v for v in rms) / 3) ** 0.5 / 255)
-    elif kind == "patterns":
-        x, y, w, h = map(int, a)
-        seen = set()
-        for xx in range(x, x + w):
-            column = "".join("1" if min(px[xx, yy]) >= 215 else "0" for yy in range(y, y + h))
-            if "1" in column:
-                seen.add(column)
-        value = len(seen)
-    else:
-        value = "unknown-probe"
-    print(name, value)
-PY
-}
-
-# layout_far "R G B" "R G B" TOL: some channel differs by more than TOL.
-layout_far() { ! e2e_color_near "$@"; }
 
 # layout_below A B: the decimal number A is smaller than B.
 layout_below() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 < b + 0) }'; }
@@ -123,7 +75,7 @@ layout_case() {
   done
   local -A m=()
   local key value
-  while read -r key value; do m[$key]=$value; done < <(layout_measure "$shot" "${probes[@]}")
+  while read -r key value; do m[$key]=$value; done < <(e2e_measure "$shot" "${probes[@]}")
 
   # Grounds of the background: light blue-green top left, dark blue at the
   # bottom edge (the window colour's shade), blue in the menu column.
@@ -165,7 +117,7 @@ layout_case() {
   e2e_assert_ok "welcome art ground white at the top (${m[art_top]})" e2e_color_near "${m[art_top]}" "255 255 255" 8
   e2e_assert_ok "welcome art ground grey at the bottom (${m[art_bottom]})" e2e_color_near "${m[art_bottom]}" "230 230 230" 8
   # No page is open: the page template's box border is not there.
-  e2e_assert_ok "no page picture over the welcome art (${m[box_border]})" layout_far "${m[box_border]}" "183 183 183" 10
+  e2e_assert_ok "no page picture over the welcome art (${m[box_border]})" e2e_color_far "${m[box_border]}" "183 183 183" 10
 
   # White captions in every menu row; on Korean screens the letters are
   # Hangul glyphs, not a row of identical boxes.

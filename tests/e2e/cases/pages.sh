@@ -17,80 +17,6 @@ declare -A PAGES_ENTRY=([99]="127 170" [1]="127 202" [2]="127 233" [4]="127 295"
 PAGES_CHECK_BUTTON="700 442"   # Label99 over imgButton
 PAGES_AWAY="790 300"           # blue margin, over no control
 
-# pages_measure SHOT PROBE...: measurements on a window shot (client
-# coordinates) in one pass; each PROBE is NAME=KIND,ARGS and prints
-# "NAME value":
-#   pixel,X,Y                 "R G B"
-#   count,X,Y,W,H,R,G,B,TOL   pixels of the rectangle within TOL of the colour
-#   rmse,X,Y,FILE             root mean square difference (0..1) between the
-#                             region under FILE's picture placed at X,Y and FILE
-#   words,X,Y,W,H,G           the text lines inside the rectangle on a grey
-#                             ground of level G, each as its words' left-right
-#                             pixel extents: "l-r,l-r|l-r,..." (a word ends
-#                             at three columns without ink)
-pages_measure() {
-  /usr/bin/python3 - "$@" <<'PY'
-import sys
-from PIL import Image, ImageChops, ImageStat
-
-shot = Image.open(sys.argv[1]).convert("RGB")
-px = shot.load()
-
-def ink(p, ground):
-    # Every highlight colour and black has one channel at 0, so the lowest
-    # channel measures how much of the pixel a glyph covers.
-    return max(0.0, (ground - min(p)) / ground)
-
-for probe in sys.argv[2:]:
-    name, spec = probe.split("=", 1)
-    kind, *a = spec.split(",")
-    if kind == "pixel":
-        value = " ".join(map(str, px[int(a[0]), int(a[1])]))
-    elif kind == "count":
-        x, y, w, h, r, g, b, tol = map(int, a)
-        value = sum(1 for yy in range(y, y + h) for xx in range(x, x + w)
-                    if abs(px[xx, yy][0] - r) <= tol and abs(px[xx, yy][1] - g) <= tol
-                    and abs(px[xx, yy][2] - b) <= tol)
-    elif kind == "rmse":
-        x, y = int(a[0]), int(a[1])
-        ref = Image.open(",".join(a[2:])).convert("RGB")
-        diff = ImageChops.difference(shot.crop((x, y, x + ref.width, y + ref.height)), ref)
-        rms = ImageStat.Stat(diff).rms
-        value = "%.4f" % ((sum(v * v for v in rms) / 3) ** 0.5 / 255)
-    elif kind == "words":
-        x, y, w, h, ground = map(int, a)
-        rows = [sum(ink(px[xx, yy], ground) for xx in range(x, x + w)) > 0.5 for yy in range(y, y + h)]
-        lines, start = [], None
-        for i, inked in enumerate(rows + [False]):
-            if inked and start is None:
-                start = i
-            elif not inked and start is not None:
-                lines.append((y + start, y + i))
-                start = None
-        out = []
-        for top, bottom in lines:
-            columns = [sum(ink(px[xx, yy], ground) for yy in range(top, bottom)) > 0.15 for xx in range(x, x + w)]
-            words, left, gap = [], None, 0
-            for i, inked in enumerate(columns + [False] * 3):
-                if inked:
-                    if left is None:
-                        left = i
-                    right, gap = i, 0
-                elif left is not None:
-                    gap += 1
-                    if gap >= 3:
-                        words.append("%d-%d" % (x + left, x + right))
-                        left = None
-            out.append(",".join(words))
-        value = "|".join(out)
-    else:
-        value = "unknown-probe"
-    print(name, value)
-PY
-}
-
-pages_far() { ! e2e_color_near "$@"; }
-
 # pages_expect_face WHAT BORDER-PIXELS SHOWN: a button face's 97-pixel top
 # border is grey all along when the face shows; any other picture has at most
 # a few pixels of that grey there.
@@ -133,7 +59,7 @@ pages_shot() {
 pages_read() {
   M=()
   local key value
-  while read -r key value; do M[$key]=$value; done < <(pages_measure "$@")
+  while read -r key value; do M[$key]=$value; done < <(e2e_measure "$@")
 }
 
 # The probes every page is judged by (see pages_expect_page).
@@ -177,8 +103,8 @@ pages_expect_page() {
         e2e_assert_ok "$what: no VIEW button (${M[view]})" e2e_color_near "${M[view]}" "234 234 234" 8
       fi ;;
     none)
-      e2e_assert_ok "$what: welcome art's top line (${M[art_line]})" pages_far "${M[art_line]}" "255 255 255" 60
-      e2e_assert_ok "$what: no page rule (${M[rule]})" pages_far "${M[rule]}" "196 223 250" 12 ;;
+      e2e_assert_ok "$what: welcome art's top line (${M[art_line]})" e2e_color_far "${M[art_line]}" "255 255 255" 60
+      e2e_assert_ok "$what: no page rule (${M[rule]})" e2e_color_far "${M[rule]}" "196 223 250" 12 ;;
   esac
   if [[ $picture == none ]]; then
     if ((M[title] < 5)); then e2e_pass "$what: no title"
