@@ -380,6 +380,18 @@ e2e_screen_point() {
   echo "$(($1 + ${origin% *})) $(($2 + ${origin#* }))"
 }
 
+# e2e_click_gap: waits until the double-click time (500 ms by default) has
+# passed since the previous click, so two clicks in a row stay two clicks:
+# the launcher, like its toolkit, takes a double click as one click.
+e2e_click_gap() {
+  local stamp=${E2E_RUN:-/tmp}/last-click now last wait
+  now=$(date +%s%3N)
+  last=$(cat "$stamp" 2>/dev/null || echo 0)
+  wait=$((last + 650 - now))
+  ((wait > 0)) && sleep "$(awk -v ms="$wait" 'BEGIN { printf "%.3f", ms / 1000 }')"
+  date +%s%3N >"$stamp"
+}
+
 # e2e_click X Y / e2e_hover X Y: a click or pointer move at client
 # coordinates, made by the X server's own pointer (xdotool), the road a
 # person's mouse takes through Wine; then waits until the launcher handled it.
@@ -387,6 +399,7 @@ e2e_screen_point() {
 # the X pointer can lag behind and replay a stale position.
 e2e_click() {
   local point
+  e2e_click_gap
   if command -v xdotool >/dev/null; then
     point=$(e2e_screen_point "$1" "$2") || return 1
     # shellcheck disable=SC2086
