@@ -60,17 +60,11 @@ std::string LaunchErrorText(int shellResult, const std::string& uiLanguage) {
   bool korean = uiLanguage == "KOREAN";
   switch (shellResult) {
     case 2:
-      return korean ? "\xED\x8C\x8C\xEC\x9D\xBC\xEC\x9D\xB4 \xEC\xA1\xB4\xEC\x9E\xAC \xED\x95\x98\xEC\xA7\x80 "
-                      "\xEC\x95\x8A\xEC\x8A\xB5\xEB\x8B\x88\xEB\x8B\xA4."
-                    : "The specified file was not found.";
+      return korean ? "파일이 존재 하지 않습니다." : "The specified file was not found.";
     case 3:
-      return korean ? "\xED\x8C\x8C\xEC\x9D\xBC \xEA\xB2\xBD\xEB\xA1\x9C\xEA\xB0\x80 \xEC\xA1\xB4\xEC\x9E\xAC "
-                      "\xED\x95\x98\xEC\xA7\x80 \xEC\x95\x8A\xEC\x8A\xB5\xEB\x8B\x88\xEB\x8B\xA4."
-                    : "The specified path was not found.";
+      return korean ? "파일 경로가 존재 하지 않습니다." : "The specified path was not found.";
     default:
-      return korean ? "Acrobat Reader\xEA\xB0\x80 \xEC\x84\xA4\xEC\xB9\x98 \xEB\x90\x98\xEC\x96\xB4 "
-                      "\xEC\x9E\x88\xEC\xA7\x80 \xEC\x95\x8A\xEC\x8A\xB5\xEB\x8B\x88\xEB\x8B\xA4!"
-                    : "Acrobat Reader is not installed!";
+      return korean ? "Acrobat Reader가 설치 되어 있지 않습니다!" : "Acrobat Reader is not installed!";
   }
 }
 

@@ -23,7 +23,7 @@ constexpr UINT kFlushMessage = WM_APP + 1;
 constexpr UINT_PTR kSubclassId = 1;
 constexpr int kFirstChildId = 100;
 // Gulim, the Korean system's own face.
-const std::string kHangulFamily = "\xEA\xB5\xB4\xEB\xA6\xBC";
+const std::string kHangulFamily = "굴림";
 
 COLORREF ToColorRef(ui::Color c) { return RGB(c.r, c.g, c.b); }
 
