@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "ui/types.h"
@@ -22,6 +23,25 @@ inline const ui::Picture welcomeOrvex{"welcome_orvex.bmp", 546, 428};
 inline const ui::Picture welcomePelandis{"welcome_pelandis.bmp", 546, 428};
 inline const ui::Picture welcomeKv35{"welcome_kv35.bmp", 546, 428};
 inline const ui::Picture welcomeMeridan{"welcome_meridan.jpg", 546, 428};
+
+// The upper-case resource name under which a picture's file is embedded:
+// every character that is not an ASCII letter or digit becomes '_'
+// ("background.jpg" -> "BACKGROUND_JPG"). The build names the resources
+// with the same rule.
+inline std::string ResourceName(const std::string& pictureId) {
+  std::string name;
+  name.reserve(pictureId.size());
+  for (const char c : pictureId) {
+    if (c >= 'a' && c <= 'z') {
+      name.push_back(static_cast<char>(c - 'a' + 'A'));
+    } else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      name.push_back(c);
+    } else {
+      name.push_back('_');
+    }
+  }
+  return name;
+}
 
 inline const std::vector<ui::Picture>& All() {
   static const std::vector<ui::Picture> all{

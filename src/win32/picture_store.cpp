@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "win32/rich_text_mirror.h"
+#include "app/pictures.h"
 #include "win32/services/text.h"
 #include "win32/services/win32_services.h"
 
@@ -93,7 +93,7 @@ std::vector<std::string> PictureStore::Load(HINSTANCE instance, const std::vecto
   for (const ui::Picture& picture : pictures) {
     if (picture.Empty() || bitmaps_.count(picture.id) != 0) continue;
     try {
-      const std::wstring name = Widen(PictureResourceName(picture.id));
+      const std::wstring name = Widen(app::pictures::ResourceName(picture.id));
       HRSRC resource = FindResourceW(instance, name.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
       if (resource == nullptr) throw std::runtime_error("not in the program's resources");
       HGLOBAL loaded = LoadResource(instance, resource);

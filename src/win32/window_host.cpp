@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "win32/rich_text_mirror.h"
+#include "ui/rich_text_mirror.h"
 #include "win32/services/text.h"
 
 namespace win32 {
@@ -401,7 +401,7 @@ void WindowHost::MirrorRichText(Child& child) {
   child.text = c.Text();
   child.formats = c.Formats();
   child.defaultFormat = c.DefaultFormat();
-  const MirroredRichText mirrored = win32::MirrorRichText(child.text, child.formats, child.defaultFormat);
+  const ui::MirroredRichText mirrored = ui::MirrorRichText(child.text, child.formats, child.defaultFormat);
   const std::wstring text(mirrored.text.begin(), mirrored.text.end());
   HWND hwnd = child.hwnd;
   if (child.plainEdit) {
@@ -430,7 +430,7 @@ void WindowHost::MirrorRichText(Child& child) {
   SendMessageW(hwnd, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&settings), reinterpret_cast<LPARAM>(text.c_str()));
   SendMessageW(hwnd, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&base));
 
-  for (const RichTextRun& run : mirrored.runs) {
+  for (const ui::RichTextRun& run : mirrored.runs) {
     if (run.format == child.defaultFormat) continue;
     CHARRANGE range{static_cast<LONG>(run.start), static_cast<LONG>(run.start + run.length)};
     SendMessageW(hwnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
@@ -443,7 +443,7 @@ void WindowHost::MirrorRichText(Child& child) {
   }
   // The system's RichEdit picks a Hangul face for Hangul by itself; not
   // every RichEdit does, so the host names one.
-  const std::vector<std::pair<std::size_t, std::size_t>> eastAsian = EastAsianStretches(mirrored.text);
+  const std::vector<std::pair<std::size_t, std::size_t>> eastAsian = ui::EastAsianStretches(mirrored.text);
   if (!eastAsian.empty()) {
     CHARFORMAT2W hangul{};
     hangul.cbSize = sizeof(hangul);

@@ -15,7 +15,6 @@
 
 #include "app/pictures.h"
 #include "ui/form.h"
-#include "win32/rich_text_mirror.h"
 #include "win32/services/text.h"
 #include "win32/window_host.h"
 
@@ -72,7 +71,7 @@ COLORREF PixelAt(HWND window, int x, int y) {
 
 // A pixel of a picture as the decoder delivers it.
 ui::Color PicturePixel(const ui::Picture& picture, int x, int y) {
-  const std::wstring name = win32::Widen(win32::PictureResourceName(picture.id));
+  const std::wstring name = win32::Widen(app::pictures::ResourceName(picture.id));
   HRSRC resource = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10));
   if (resource == nullptr) return {};
   int width = 0;
@@ -156,7 +155,7 @@ void TestPicturesDecode() {
   // Each picture the window carries decodes at the size the form expects:
   // baseline and progressive JPEG and 24-bit BMP alike.
   for (const ui::Picture& picture : app::pictures::All()) {
-    const std::wstring name = win32::Widen(win32::PictureResourceName(picture.id));
+    const std::wstring name = win32::Widen(app::pictures::ResourceName(picture.id));
     HRSRC resource = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10));
     Check(resource != nullptr, picture.id + " is not embedded");
     if (resource == nullptr) continue;
@@ -418,42 +417,6 @@ void TestClose(Fixture& f) {
   Check(f.host.Handle() == nullptr && f.form.Host() == nullptr, "the form still points at a destroyed window");
 }
 
-void TestMirrorTable() {
-  using win32::MirrorRichText;
-  const ui::CharFormat black{};
-  const ui::CharFormat red{{255, 0, 0}, true};
-  struct Case {
-    const char* name;
-    std::string text;
-    std::vector<ui::CharFormat> formats;
-    std::u16string expected;
-    std::vector<win32::RichTextRun> runs;
-  };
-  const std::vector<Case> cases{
-      {"CR LF is one character", "a\r\nb", {black, black, black, red}, u"a\rb", {{0, 2, black}, {2, 1, red}}},
-      {"lone LF is one CR", "a\nb", {black, red, black}, u"a\rb", {{0, 1, black}, {1, 1, red}, {2, 1, black}}},
-      {"Hangul takes its first byte's format", "\xED\x95\x9C" "a", {red, black, black, black}, u"\uD55Ca",
-       {{0, 1, red}, {1, 1, black}}},
-      {"stray byte is replaced", "a\xFF" "b", {black, black, red}, u"a\uFFFDb", {{0, 2, black}, {2, 1, red}}},
-      {"truncated sequence is replaced", "\xED\x95", {red, red}, u"\uFFFD\uFFFD", {{0, 2, red}}},
-      {"astral character is a surrogate pair", "\xF0\x9F\x98\x80" "a", {red, black, black, black, black},
-       u"\U0001F600a", {{0, 2, red}, {2, 1, black}}},
-      {"bytes without format take the default", "ab", {red}, u"ab", {{0, 1, red}, {1, 1, black}}},
-      {"empty text", "", {}, u"", {}},
-  };
-  for (const Case& c : cases) {
-    const win32::MirroredRichText m = MirrorRichText(c.text, c.formats, black);
-    Check(m.text == c.expected, std::string(c.name) + ": text differs");
-    Check(m.runs == c.runs, std::string(c.name) + ": runs differ");
-  }
-  using Stretches = std::vector<std::pair<std::size_t, std::size_t>>;
-  Check(win32::EastAsianStretches(u"ab \uD55C\uAE00 c\u3131\uFF01") == Stretches{{3, 2}, {7, 2}},
-        "Hangul stretches are not found where they are");
-  Check(win32::EastAsianStretches(u"Windows 98\u00E9\r").empty(), "Latin text counted as Hangul");
-  Check(win32::PictureResourceName("background.jpg") == "BACKGROUND_JPG", "resource name of background.jpg");
-  Check(win32::PictureResourceName("Logo-kv35.bmp") == "LOGO_KV35_BMP", "resource name keeps only letters and digits");
-}
-
 void Run(const char* name, const std::function<void()>& test) {
   currentTest = name;
   const int before = failures;
@@ -467,7 +430,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   OleInitialize(nullptr);
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  Run("mirror table", TestMirrorTable);
   Run("pictures decode", TestPicturesDecode);
   {
     Fixture f;

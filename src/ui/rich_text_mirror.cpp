@@ -1,6 +1,6 @@
-#include "win32/rich_text_mirror.h"
+#include "ui/rich_text_mirror.h"
 
-namespace win32 {
+namespace ui {
 
 namespace {
 
@@ -111,19 +111,5 @@ std::vector<std::pair<std::size_t, std::size_t>> EastAsianStretches(const std::u
   return stretches;
 }
 
-std::string PictureResourceName(const std::string& pictureId) {
-  std::string name;
-  name.reserve(pictureId.size());
-  for (const char c : pictureId) {
-    if (c >= 'a' && c <= 'z') {
-      name.push_back(static_cast<char>(c - 'a' + 'A'));
-    } else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
-      name.push_back(c);
-    } else {
-      name.push_back('_');
-    }
-  }
-  return name;
-}
 
-}  // namespace win32
+}  // namespace ui

@@ -6,9 +6,9 @@
 
 #include "ui/types.h"
 
-// Platform-neutral on purpose: how the model's rich text maps onto the
-// RichEdit control's character positions can then be checked anywhere.
-namespace win32 {
+// How the model's rich text maps onto a RichEdit control's character
+// positions: kept apart from the control so it can be checked anywhere.
+namespace ui {
 
 // A stretch of characters of one format, in RichEdit character positions.
 struct RichTextRun {
@@ -40,10 +40,4 @@ MirroredRichText MirrorRichText(const std::string& utf8, const std::vector<ui::C
 // binding would.
 std::vector<std::pair<std::size_t, std::size_t>> EastAsianStretches(const std::u16string& text);
 
-// The upper-case resource name under which a picture's file is embedded:
-// every character that is not an ASCII letter or digit becomes '_'
-// ("background.jpg" -> "BACKGROUND_JPG"). The build names the resources
-// with the same rule.
-std::string PictureResourceName(const std::string& pictureId);
-
-}  // namespace win32
+}  // namespace ui
